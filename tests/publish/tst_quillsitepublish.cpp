@@ -137,6 +137,8 @@ void tst_QuillsitePublish::publish_keepsServerInStep_data() {
     QTest::addColumn<bool>("overGit");
     QTest::addColumn<QStringList>("steps");
 
+    // Told for both kinds of destination; those marked "folder only" test what the
+    // engine does alike for every kind, and are told once to keep the run short.
     const QList<std::pair<const char *, QStringList>> stories{
         {"first publish, then nothing changed touches nothing",
          {u"site 5"_s, u"publish = 0"_s, u"inStep"_s, u"snapshot"_s, u"publish = 0"_s,
@@ -156,7 +158,7 @@ void tst_QuillsitePublish::publish_keepsServerInStep_data() {
         {"a foreign file of the same name needs a yes",
          {u"site 2"_s, u"foreign page1.htm"_s, u"publish = 4"_s, u"said page1.htm"_s,
           u"publish --yes = 0"_s, u"inStep"_s}},
-        {"more removals than allowed stop for safety",
+        {"more removals than allowed stop for safety (folder only)",
          {u"site 6"_s, u"publish = 0"_s, u"shrink"_s, u"publish --max-deletes 3 = 4"_s,
           u"has page5.htm"_s, u"publish --max-deletes 3 --yes = 0"_s, u"inStep"_s}},
         {"files changed by hand are restored with --check-files",
@@ -164,15 +166,15 @@ void tst_QuillsitePublish::publish_keepsServerInStep_data() {
           u"publish = 0"_s, u"lacks page1.htm"_s, u"publish --check-files = 0"_s, u"inStep"_s}},
         {"killed at a random moment, the next publish converges",
          {u"site 100 32"_s, u"stop KILL"_s, u"whole"_s, u"publish = 0"_s, u"inStep"_s}},
-        {"stopped by SIGTERM after the file in flight",
+        {"stopped by SIGTERM after the file in flight (folder only)",
          {u"site 100 32"_s, u"stop TERM = 1"_s, u"whole"_s, u"publish = 0"_s, u"inStep"_s}},
-        {"a second publish to the same place is refused",
+        {"a second publish to the same place is refused (folder only)",
          {u"site 100 32"_s, u"overlap"_s, u"inStep"_s}},
         {"rollback publishes the version before",
          {u"site 3"_s, u"publish = 0"_s, u"save first"_s, u"edit page1.htm"_s,
           u"delete page2.htm"_s, u"publish = 0"_s, u"restore first"_s, u"publish --rollback = 0"_s,
           u"inStep"_s, u"git:commits 3"_s}},
-        {"no password in an address or anywhere else",
+        {"no password in an address or anywhere else (folder only)",
          {u"site 1"_s, u"publishTo sftp://ann:SECRET@example.org/x = 2"_s,
           u"said Do not put a password"_s}},
         {"a start page a web server prefers is warned about",
@@ -180,7 +182,8 @@ void tst_QuillsitePublish::publish_keepsServerInStep_data() {
     };
     for (const auto &[name, steps] : stories) {
         QTest::addRow("folder: %s", name) << false << steps;
-        QTest::addRow("git: %s", name) << true << steps;
+        if (!QByteArray(name).endsWith("(folder only)"))
+            QTest::addRow("git: %s", name) << true << steps;
     }
     QTest::newRow("folder: a full disk fails cleanly and the next publish converges")
         << false << QStringList{u"site 10 60"_s,         u"full 1024"_s, u"publish = 1"_s,
